@@ -68,6 +68,8 @@ TEST(MatrixMarketImport, EachFormFieldAndStorage) {
         {"CR LF and CR alone mixed", "%%MatrixMarket matrix array real general\r\n2 2\r1\r\n\r2\r3\r\n4", "t\n2\n1 3\n2 4\n"},
         {"a UTF-8 byte-order mark before the header", "\xEF\xBB\xBF%%MatrixMarket matrix array real general\n1 1\n4\n",
          "t\n1\n4\n"},
+        {"a value below even the widest type's range is 0 too",
+         "%%MatrixMarket matrix coordinate real general\n1 1 2\n1 1 1e-5000\n1 1 -1.5\n", "t\n1\n-1.5\n"},
     };
     for (const auto& c : cases) EXPECT_EQ(imported(c.matrix), c.expected) << c.name;
 }
@@ -175,6 +177,8 @@ TEST(MatrixMarketImport, FaultsNameTheirLine) {
         {"\xFF\xFE%\0%\0", DataLayout::General, "line 1: the file is UTF-16 text"},
         {"%%MatrixMarket vector coordinate real general\r1 1 1\r1 1 1\r", DataLayout::General,
          "line 1: unknown header \"%%MatrixMarket vector coordinate real general\" (expected"},
+        {header + "1 1 1\n1 1 -1e5000\n", DataLayout::General, "line 3: \"-1e5000\" is too large for single precision"},
+        {header + "1 1 1\n1 1 -inf\n", DataLayout::General, "line 3: \"-inf\" is not a number"},
         {"%%MatrixMarket matrix coordinate real skew-symmetric\n2 2 1\n1 1 1\n", DataLayout::General,
          "line 3: a skew-symmetric matrix has no diagonal entries"},
         {header + "2 2 1\n2 1 1\n", DataLayout::Symmetric, "not symmetric"},
