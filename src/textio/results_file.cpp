@@ -187,7 +187,7 @@ void ResultsFile::cut() {
     }
 }
 
-void ResultsFile::writeRecord(std::string_view record) {
+void ResultsFile::startRecords() {
     if (cutPending_) {
         cut();
     } else if (checkPending_) {
@@ -196,8 +196,23 @@ void ResultsFile::writeRecord(std::string_view record) {
         if (fd_ < 0 || !stillNamedByPath() || !unchangedSinceLastRun()) throw WriteError(kChangedAfterRead);
         checkPending_ = false;
     }
+}
+
+void ResultsFile::writeRecord(std::string_view record) {
+    startRecords();
     pending_.append(record);
     pending_.append("\r\n");
+    if (pending_.size() >= kPendingLimit) writePending();
+}
+
+void ResultsFile::writeRecords(std::string_view records) {
+    if (records.empty()) return;
+    startRecords();
+    if (pending_.empty() && records.size() >= kPendingLimit) {
+        writeBytes(records);  // a large piece goes out as it is, without a copy
+        return;
+    }
+    pending_.append(records);
     if (pending_.size() >= kPendingLimit) writePending();
 }
 

@@ -57,6 +57,7 @@ public:
     void cut();
 
     void writeRecord(std::string_view record) override;
+    void writeRecords(std::string_view records) override;
     // Ends a run: writes what is pending; the next record checks the file.
     void flush() override;
 
@@ -78,6 +79,8 @@ private:
     bool stillNamedByPath() const;
     // Whether the file holds exactly the bytes read and written so far.
     bool unchangedSinceLastRun();
+    // What the first record of a run checks (and the first after a Read cuts).
+    void startRecords();
     void writeBytes(std::string_view bytes);
     void writePending();
     // Writes what is pending; a failure is dropped (used where a failure
