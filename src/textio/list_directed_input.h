@@ -13,11 +13,15 @@
 // lines from the start of the current read onwards are kept.
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
+
+#include "textio/task_runner.h"
 
 namespace corvane {
 
@@ -44,6 +48,25 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Where the values of one row go: value k (from 0) at
+// first + k·step + growth·k(k-1)/2. A row of a column-major matrix has
+// step n; a row of a packed upper triangle, row i, has step i and growth 1.
+struct RowPlace {
+    float* first;
+    std::ptrdiff_t step = 1;
+    std::ptrdiff_t growth = 0;
+};
+
+// Rows of reals, each taken by a read of its own (the rows of a matrix, the
+// right-hand sides): how many, how long and where their values go.
+class RealRows {
+public:
+    virtual ~RealRows() = default;
+    virtual int count() const = 0;
+    virtual int length(int row) const = 0;
+    virtual RowPlace place(int row) const = 0;
+};
+
 class ListDirectedInput {
 public:
     explicit ListDirectedInput(std::string_view text) : text_(text), lastByte_(text.empty() ? '\n' : text.back()) {}
@@ -57,6 +80,16 @@ public:
     ReadStatus read(std::initializer_list<ReadTarget> targets) {
         return read(std::span<const ReadTarget>(targets.begin(), targets.size()));
     }
+
+    // Reads the rows in order, each as read() would, up to the first read
+    // whose status is not Ok, and returns that status (Ok when every row was
+    // read); the rows after it are left alone. With `tasks`, the rows of a
+    // large text are parsed side by side a few megabytes at a time, as far as
+    // their starts are certain: lines that hold only numbers and blanks. A row
+    // on a line with a comma (null values), a slash, a repeat count or a value
+    // that cannot be read goes through read(), as do the rows on the last
+    // lines of the text.
+    ReadStatus readRows(const RealRows& rows, TaskRunner* tasks);
 
     // Reads the next line as text, at most maxChars characters of it.
     // Returns false at the end of the text.
@@ -82,6 +115,11 @@ private:
     // Takes a number in C form standing alone at pos, the common case; false
     // (pos unchanged) for anything else, which the full syntax then decides.
     bool takeRealAt(std::size_t& pos, float& value);
+    // Reads rows first, first + 1, ... from the lines of the next few
+    // megabytes side by side; returns how many (0: the next row goes through
+    // read()).
+    int readRowsSideBySide(const RealRows& rows, int first, TaskRunner& tasks);
+    ReadStatus readRow(const RealRows& rows, int row);
     std::size_t lineEnd(std::size_t from);
     std::size_t afterLine(std::size_t from);
 
