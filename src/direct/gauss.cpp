@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "direct/elimination.h"
+#include "direct/matrix_copy.h"
 #include "direct/solution_blocks.h"
 #include "report/matrix_printing.h"
 #include "report/record_pieces.h"
@@ -38,7 +39,7 @@ void GAUSS(RunContext& context) {
     ProblemState& s = context.state;
     RecordWriter& out = context.report;
     if (s.TIPAR_MATRICE) PRINTA(out, s.n, s.nb, s.A, s.B, s.SISTEM, context.progress);
-    const RealMatrix A0 = s.A;
+    const RealMatrix A0 = copiedOverThreads(s.A);
     const RightHandSidesAsGiven B0(s.B);
 
     int interchanges = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "direct/lu_factorisation.h"
+#include "direct/matrix_copy.h"
 #include "direct/solution_blocks.h"
 #include "report/matrix_printing.h"
 #include "report/record_pieces.h"
@@ -64,7 +65,7 @@ void LU(RunContext& context) {
     if (s.TIPAR_MATRICE) PRINTA(out, s.n, s.nb, s.A, s.B, s.SISTEM, context.progress);
 
     // The system as given, for the solution check.
-    const RealMatrix A0 = s.A;
+    const RealMatrix A0 = copiedOverThreads(s.A);
     const RightHandSidesAsGiven B0(s.B);
 
     LuPermutation rows;
