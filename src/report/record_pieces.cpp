@@ -64,6 +64,14 @@ void writeInPieces(RecordWriter& out, int pieces, const PieceRecords& records, c
     out.writeRecords({});  // ends a record left open before the pieces
     const int threads = kernelThreads();
     const int perRound = std::max(1, threads * kPiecesPerThread);
+    if (threads == 1) {  // one thread writes the pieces straight to the report
+        for (int piece = 0; piece < pieces; ++piece) {
+            if (piece % perRound == 0) reached(piece);
+            records(out, piece);
+            out.writeRecords({});
+        }
+        return;
+    }
     std::vector<StringSink> buffers(static_cast<std::size_t>(std::min(perRound, std::max(pieces, 0))));
     for (int first = 0; first < pieces; first += perRound) {
         reached(first);

@@ -5,7 +5,8 @@
 // writer of its own into a buffer, and the buffers reach the report in order,
 // one after another, each as soon as the pieces before it are out: the same
 // bytes as when every record is written in turn, the writing done while later
-// pieces are still being made.
+// pieces are still being made. With one thread the pieces go straight to the
+// report.
 
 #include <functional>
 

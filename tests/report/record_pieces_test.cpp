@@ -66,22 +66,24 @@ private:
 };
 
 TEST(RecordPieces, AStopEndsTheReportOnTheLastRowOfARound) {
-    KernelThreadsOverride override(2);
     constexpr int kRows = 5000;
-    StringSink sink;
-    RecordWriter out(sink);
-    StopAt progress(100);
-    EXPECT_THROW(writeRowsInPieces(out, kRows, 1000, &progress, RunPhase::Printing,
-                                   [](RecordWriter& into, int row) { into.write("(a, i0)", {" row", row}); }),
-                 RunInterrupted);
-    out.flush();
-    const std::string text = sink.text();
-    ASSERT_FALSE(text.empty());
-    ASSERT_LT(text.size(), static_cast<std::size_t>(kRows) * 5);
-    // The rows written are rows 1, 2, ... without a gap, each a whole record.
-    std::string expected;
-    for (int row = 1; expected.size() < text.size(); ++row) expected += " row" + std::to_string(row) + "\r\n";
-    EXPECT_EQ(text, expected);
+    for (int threads : {1, 2}) {
+        KernelThreadsOverride override(threads);
+        StringSink sink;
+        RecordWriter out(sink);
+        StopAt progress(100);
+        EXPECT_THROW(writeRowsInPieces(out, kRows, 1000, &progress, RunPhase::Printing,
+                                       [](RecordWriter& into, int row) { into.write("(a, i0)", {" row", row}); }),
+                     RunInterrupted);
+        out.flush();
+        const std::string text = sink.text();
+        ASSERT_FALSE(text.empty()) << threads << " threads";
+        ASSERT_LT(text.size(), static_cast<std::size_t>(kRows) * 5) << threads << " threads";
+        // The rows written are rows 1, 2, ... without a gap, each a whole record.
+        std::string expected;
+        for (int row = 1; expected.size() < text.size(); ++row) expected += " row" + std::to_string(row) + "\r\n";
+        EXPECT_EQ(text, expected) << threads << " threads";
+    }
 }
 
 }  // namespace
