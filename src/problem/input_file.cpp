@@ -217,7 +217,11 @@ bool passOverRightHandSides(int n, int count, ListDirectedInput& input) {
     return true;
 }
 
-DataEnd endOfData(ListDirectedInput& input) { return DataEnd{input.position(), input.endedInsideLine()}; }
+DataEnd endOfData(ListDirectedInput& input) {
+    DataEnd end{input.position(), input.endedInsideLine(), std::nullopt};
+    if (input.keepsDigest()) end.digest = input.digestOfReadText();
+    return end;
+}
 
 // Reads the problem; returns where the data end, or nothing on a read error.
 std::optional<DataEnd> readProblem(ProblemState& s, ListDirectedInput& input, TaskRunner* tasks) {
@@ -296,9 +300,13 @@ bool READINPUTFILE(ProblemState& state, ResultsFile& file, MessageService& messa
     file.followPath();
     ResultsFileText pieces(file);
     FollowedText text(pieces, file.size(), progress);
-    std::optional<DataEnd> end = readProblemFrom(state, text, messages, tasks);
+    ListDirectedInput input(text);
+    // The digest of the data as read tells a later change by another
+    // program apart without reading the data again.
+    input.keepDigest();
+    std::optional<DataEnd> end = readWith(state, input, messages, tasks);
     if (!end) return false;
-    file.positionAfterData(end->offset, end->lineBreakFirst);
+    file.positionAfterData(end->offset, end->lineBreakFirst, *end->digest);
     return true;
 }
 

@@ -24,6 +24,7 @@ inline constexpr long long kMaxArrayElements = 1LL << 27;
 struct DataEnd {
     std::size_t offset;
     bool lineBreakFirst;
+    std::optional<ContentDigest> digest;  // of the text before offset, when the reader kept one
 };
 
 // Reads the problem from the text of a data file. Sets DATE_CITITE; on failure

@@ -34,12 +34,29 @@ bool ListDirectedInput::takeMore(std::size_t pos) {
     return pos < text_.size();
 }
 
-void ListDirectedInput::dropReadLines() {
-    if (source_ == nullptr || next_ < pieceSize_) return;
-    window_.erase(0, next_);
-    base_ += next_;
-    next_ = 0;
+void ListDirectedInput::dropReadLines(bool digestFirst) {
+    std::size_t drop = next_;
+    if (digest_) {
+        if (digestFirst) digestUpTo(next_);
+        drop = std::min(drop, digested_ - base_);
+    }
+    if (source_ == nullptr || drop < pieceSize_) return;
+    window_.erase(0, drop);
+    base_ += drop;
+    next_ -= drop;
     text_ = window_;
+}
+
+void ListDirectedInput::digestUpTo(std::size_t end) {
+    if (!digest_ || base_ + end <= digested_) return;
+    const std::size_t from = digested_ - base_;
+    digest_->add(text_.substr(from, end - from));
+    digested_ = base_ + end;
+}
+
+ContentDigest ListDirectedInput::digestOfReadText() {
+    digestUpTo(next_);
+    return *digest_;
 }
 
 std::size_t ListDirectedInput::lineEnd(std::size_t from) {

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,7 @@
 #include <variant>
 #include <vector>
 
+#include "textio/content_digest.h"
 #include "textio/task_runner.h"
 
 namespace corvane {
@@ -101,6 +103,13 @@ public:
 
     // Byte offset of the line after the last line a read took anything from.
     std::size_t position() const { return base_ + next_; }
+
+    // Keeps a digest of the text as it is read (the bytes of the rows read
+    // side by side go in beside their parsing); call before the first read.
+    void keepDigest() { digest_.emplace(); }
+    bool keepsDigest() const { return digest_.has_value(); }
+    // The digest of the text before position(); keepDigest() called.
+    ContentDigest digestOfReadText();
     // The reads took the text to its end, and its last line had no line end.
     bool endedInsideLine();
 
@@ -110,8 +119,12 @@ private:
     // Whether text_[pos] exists, taking more text from the source if needed.
     bool available(std::size_t pos) { return pos < text_.size() || takeMore(pos); }
     bool takeMore(std::size_t pos);
-    // Drops the lines before next_ that no read will look at again.
-    void dropReadLines();
+    // Drops the lines before next_ that no read will look at again (with a
+    // digest kept, adds them to it first; or, without digestFirst, drops
+    // only those in the digest already).
+    void dropReadLines(bool digestFirst = true);
+    // Adds text_[.., end) to the digest, from the first byte not in it yet.
+    void digestUpTo(std::size_t end);
     // Takes a number in C form standing alone at pos, the common case; false
     // (pos unchanged) for anything else, which the full syntax then decides.
     bool takeRealAt(std::size_t& pos, float& value);
@@ -132,6 +145,8 @@ private:
     bool sourceEnded_ = false;
     char lastByte_ = '\n';  // the last byte of the text taken so far
     std::size_t lastStop_ = std::string_view::npos;  // where the last read stopped, in text_
+    std::optional<ContentDigest> digest_;  // of the whole text's first digested_ bytes
+    std::size_t digested_ = 0;
 };
 
 // Converts one number, as a single-value read of the text would.

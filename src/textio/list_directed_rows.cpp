@@ -185,12 +185,18 @@ ReadStatus ListDirectedInput::readRow(const RealRows& rows, int row) {
 }
 
 int ListDirectedInput::readRowsSideBySide(const RealRows& rows, int first, TaskRunner& tasks) {
-    dropReadLines();
+    dropReadLines(false);
     available(next_ + kBatchBytes);
     const std::size_t lastLineEnd = text_.rfind('\n');
     if (lastLineEnd == std::string_view::npos || lastLineEnd < next_ || lastLineEnd + 1 - next_ < kSideBySideFrom) return 0;
     std::vector<Chunk> chunks = chunksOf(text_, next_, lastLineEnd + 1);
-    tasks.run(static_cast<int>(chunks.size()), [&](int c) { parseChunk(text_, chunks[static_cast<std::size_t>(c)]); });
+    // The text read before (the rows of the last batch) goes into the digest
+    // beside the parsing, as the first task.
+    const int digesting = digest_ && digested_ < base_ + next_ ? 1 : 0;
+    tasks.run(static_cast<int>(chunks.size()) + digesting, [&](int task) {
+        if (task < digesting) digestUpTo(next_);
+        else parseChunk(text_, chunks[static_cast<std::size_t>(task - digesting)]);
+    });
     std::vector<LaidRow> laid;
     const std::size_t after = layRows(rows, first, chunks, laid);
     if (laid.empty()) return 0;

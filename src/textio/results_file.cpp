@@ -146,12 +146,21 @@ bool ResultsFile::unchangedSinceLastRun() {
 
 void ResultsFile::positionAfterData(std::size_t offset, bool lineBreakFirst) {
     writePendingQuietly();
+    positionAfterData(offset, lineBreakFirst, std::nullopt);
+}
+
+void ResultsFile::positionAfterData(std::size_t offset, bool lineBreakFirst, const ContentDigest& data) {
+    writePendingQuietly();
+    positionAfterData(offset, lineBreakFirst, std::optional<Prefix>(Prefix{offset, data}));
+}
+
+void ResultsFile::positionAfterData(std::size_t offset, bool lineBreakFirst, std::optional<Prefix> data) {
     position_ = offset;
     cutPending_ = true;
     checkPending_ = false;
     written_.reset();
     lineBreakFirst_ = lineBreakFirst;
-    dataAtRead_ = prefix(offset);
+    dataAtRead_ = data ? std::move(data) : prefix(offset);
 }
 
 void ResultsFile::writeBytes(std::string_view bytes) {

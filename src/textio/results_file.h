@@ -50,6 +50,9 @@ public:
     // record. With lineBreakFirst a CR LF is written first, so that the report
     // does not continue a last data line that had no line end.
     void positionAfterData(std::size_t offset, bool lineBreakFirst);
+    // The same, with the digest of the data as read (the bytes before
+    // `offset`), instead of reading them again.
+    void positionAfterData(std::size_t offset, bool lineBreakFirst, const ContentDigest& data);
 
     // Cuts the file at the report position now, before any record is written.
     // Throws WriteError, and leaves the file alone, when the bytes before that
@@ -74,6 +77,8 @@ private:
     // The first `length` bytes as the file holds them now; nullopt when they
     // cannot be read.
     std::optional<Prefix> prefix(std::size_t length);
+    // Positions after the data whose bytes `data` tells (nullopt: as the file holds them now).
+    void positionAfterData(std::size_t offset, bool lineBreakFirst, std::optional<Prefix> data);
     bool openDescriptor(const std::string& path, int flags);
     // Whether the path still names the open file (a deleted file it no longer names).
     bool stillNamedByPath() const;

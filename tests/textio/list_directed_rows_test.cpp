@@ -3,7 +3,8 @@
 // values, the items a read leaves alone, the status, where the text is left
 // and the line the last read ended on, whatever the lines hold (repeat
 // counts, null values, slashes, Fortran forms, bad values, the end of the
-// text inside a row), for the whole text and for one taken in pieces.
+// text inside a row), for the whole text and for one taken in pieces; and
+// the digest of the text read is that of the bytes before the position.
 
 #include "textio/list_directed_input.h"
 
@@ -173,10 +174,12 @@ struct Outcome {
     std::size_t position;
     std::string lastLine;
     bool endedInsideLine;
+    std::uint64_t digest;  // of the text read
 };
 
 // The rows read one read() each, up to the first that is not Ok.
 Outcome readInTurn(const Case& c, ListDirectedInput& input) {
+    input.keepDigest();
     TestRows rows(c.n, c.triangle, c.packed);
     ReadStatus status = ReadStatus::Ok;
     for (int row = 0; row < c.n && status == ReadStatus::Ok; ++row) {
@@ -184,13 +187,22 @@ Outcome readInTurn(const Case& c, ListDirectedInput& input) {
         for (int k = 0; k < rows.length(row); ++k) targets.emplace_back(&rows.values()[rows.index(row, k)]);
         status = input.read(std::span<const ReadTarget>(targets));
     }
-    return {status, rows.values(), input.position(), std::string(input.lastLine()), input.endedInsideLine()};
+    return {status, rows.values(), input.position(), std::string(input.lastLine()), input.endedInsideLine(),
+            input.digestOfReadText().value()};
 }
 
 Outcome readSideBySide(const Case& c, ListDirectedInput& input, BackwardTasks& tasks) {
+    input.keepDigest();
     TestRows rows(c.n, c.triangle, c.packed);
     const ReadStatus status = input.readRows(rows, &tasks);
-    return {status, rows.values(), input.position(), std::string(input.lastLine()), input.endedInsideLine()};
+    return {status, rows.values(), input.position(), std::string(input.lastLine()), input.endedInsideLine(),
+            input.digestOfReadText().value()};
+}
+
+std::uint64_t digestOf(std::string_view bytes) {
+    ContentDigest digest;
+    digest.add(bytes);
+    return digest.value();
 }
 
 void expectSame(const Outcome& expected, const Outcome& got, const std::string& where) {
@@ -229,7 +241,10 @@ TEST_P(SideBySideRows, GiveWhatReadsInTurnGive) {
         PieceSource source(text, pieceSize);
         std::unique_ptr<ListDirectedInput> input = pieceSize == 0 ? std::make_unique<ListDirectedInput>(text)
                                                                   : std::make_unique<ListDirectedInput>(source, pieceSize);
-        expectSame(expected, readSideBySide(c, *input, tasks), where);
+        const Outcome got = readSideBySide(c, *input, tasks);
+        expectSame(expected, got, where);
+        EXPECT_EQ(expected.digest, digestOf(std::string_view(text).substr(0, expected.position))) << where;
+        EXPECT_EQ(got.digest, digestOf(std::string_view(text).substr(0, got.position))) << where;
         EXPECT_GT(tasks.calls, 0) << where << ": the rows were all read in turn";
         std::string_view line;
         std::string_view expectedLine;
