@@ -190,20 +190,22 @@ int ListDirectedInput::readRowsSideBySide(const RealRows& rows, int first, TaskR
     const std::size_t lastLineEnd = text_.rfind('\n');
     if (lastLineEnd == std::string_view::npos || lastLineEnd < next_ || lastLineEnd + 1 - next_ < kSideBySideFrom) return 0;
     std::vector<Chunk> chunks = chunksOf(text_, next_, lastLineEnd + 1);
-    // The text read before (the rows of the last batch) goes into the digest
-    // beside the parsing, as the first task.
-    const int digesting = digest_ && digested_ < base_ + next_ ? 1 : 0;
-    tasks.run(static_cast<int>(chunks.size()) + digesting, [&](int task) {
-        if (task < digesting) digestUpTo(next_);
-        else parseChunk(text_, chunks[static_cast<std::size_t>(task - digesting)]);
-    });
+    tasks.run(static_cast<int>(chunks.size()), [&](int c) { parseChunk(text_, chunks[static_cast<std::size_t>(c)]); });
     std::vector<LaidRow> laid;
     const std::size_t after = layRows(rows, first, chunks, laid);
     if (laid.empty()) return 0;
     const int count = static_cast<int>(laid.size());
-    tasks.run((count + kRowsPerCopyTask - 1) / kRowsPerCopyTask, [&](int task) {
-        const int end = std::min(count, (task + 1) * kRowsPerCopyTask);
-        for (int r = task * kRowsPerCopyTask; r < end; ++r) copyRow(rows, first + r, laid[static_cast<std::size_t>(r)], chunks);
+    // The text of these rows goes into the digest beside the copying of their
+    // values, as the first task; the next batch then drops it with no copy.
+    const int digesting = digest_ ? 1 : 0;
+    tasks.run((count + kRowsPerCopyTask - 1) / kRowsPerCopyTask + digesting, [&](int task) {
+        if (task < digesting) {
+            digestUpTo(after);
+            return;
+        }
+        const int begin = (task - digesting) * kRowsPerCopyTask;
+        const int end = std::min(count, begin + kRowsPerCopyTask);
+        for (int r = begin; r < end; ++r) copyRow(rows, first + r, laid[static_cast<std::size_t>(r)], chunks);
     });
     lastStop_ = after - 1;  // on the line end of the last row's last line: lastLine() gives that line
     next_ = after;
