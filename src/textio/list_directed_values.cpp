@@ -1,9 +1,10 @@
 #include "textio/list_directed_values.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
-#include <fast_float/fast_float.h>
+#include "textio/decimal_reading.h"
 
 namespace corvane::list_directed {
 namespace {
@@ -13,12 +14,13 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isExponentLetter(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D' || c == 'q' || c == 'Q'; }
 
 // Converts a number in C form (the syntax checked already), correctly rounded
-// to single precision. A value too small for single precision becomes 0 or a
-// subnormal; one too large (rounded to infinity) is refused.
+// to single precision. A value too small for single precision becomes 0; one
+// too large is refused.
 bool convertCNumber(const char* begin, const char* end, float& value) {
     float result = 0;
-    const fast_float::from_chars_result converted = fast_float::from_chars(begin, end, result);
-    if (converted.ec != std::errc{} || converted.ptr != end || !std::isfinite(result)) return false;
+    const std::from_chars_result converted = readDecimal(begin, end, result);
+    const bool rounded = converted.ec == std::errc{} || converted.ec == std::errc::result_out_of_range;
+    if (!rounded || converted.ptr != end || !std::isfinite(result)) return false;
     value = result;
     return true;
 }
@@ -51,11 +53,10 @@ bool convertReal(std::string_view token, float& value) {
     const std::size_t size = token.size();
     // Most numbers are C numbers: converted at once when the conversion takes
     // the whole token, else checked and rewritten below. Of the forms
-    // fast_float reads, only "inf" and "nan" are no Fortran numbers, and they
-    // are refused as not finite (as are numbers too large, which it rounds to
-    // infinity).
+    // readDecimal reads, only "inf" and "nan" are no Fortran numbers, and
+    // they are refused as not finite.
     float result = 0;
-    const fast_float::from_chars_result converted = fast_float::from_chars(token.data(), token.data() + size, result);
+    const std::from_chars_result converted = readDecimal(token.data(), token.data() + size, result);
     if (converted.ec == std::errc{} && converted.ptr == token.data() + size) {
         if (!std::isfinite(result)) return false;
         value = result;
@@ -93,7 +94,7 @@ bool convertReal(std::string_view token, float& value) {
 
 const char* takeCNumber(const char* begin, const char* limit, float& value) {
     float result = 0;
-    const fast_float::from_chars_result converted = fast_float::from_chars(begin, limit, result);
+    const std::from_chars_result converted = readDecimal(begin, limit, result);
     if (converted.ec != std::errc{} || !std::isfinite(result)) return nullptr;
     value = result;
     return converted.ptr;
