@@ -9,7 +9,9 @@
 namespace corvane::array_memory {
 namespace {
 
-// Arrays from this size on are mapped. They start on a huge-page boundary,
+// Arrays from this size on are mapped (not in the WebAssembly build, whose
+// memory is one growing heap: its mmap is the heap's allocation in disguise
+// and cannot give back part of a mapping). They start on a huge-page boundary,
 // so that every whole huge page of them can be one; the part after the last
 // whole one takes small pages (no memory beyond the array is held).
 constexpr std::size_t kMappedFrom = std::size_t{1} << 20;
@@ -39,10 +41,19 @@ void* mapZeroed(std::size_t bytes) {
     return reinterpret_cast<void*>(aligned);
 }
 
+bool isMapped(std::size_t bytes) {
+#ifdef __EMSCRIPTEN__
+    (void)bytes;
+    return false;
+#else
+    return bytes >= kMappedFrom;
+#endif
+}
+
 }  // namespace
 
 void* allocateZeroed(std::size_t bytes) {
-    if (bytes >= kMappedFrom) return mapZeroed(bytes);
+    if (isMapped(bytes)) return mapZeroed(bytes);
     void* memory = std::calloc(bytes, 1);
     if (memory == nullptr) throw std::bad_alloc();
     return memory;
@@ -50,7 +61,7 @@ void* allocateZeroed(std::size_t bytes) {
 
 void release(void* memory, std::size_t bytes) noexcept {
     if (memory == nullptr) return;
-    if (bytes >= kMappedFrom) ::munmap(memory, roundedUp(bytes, pageSize()));
+    if (isMapped(bytes)) ::munmap(memory, roundedUp(bytes, pageSize()));
     else std::free(memory);
 }
 
