@@ -1,6 +1,10 @@
 // corvane: with arguments ("solve ...") runs one problem from the command
 // line; without arguments opens the main dialog (in a build with Qt).
 
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
+
 #include "cli/command_line.h"
 #ifdef CORVANE_WITH_DIALOG
 #include "dialog/qt/plot_files.h"
@@ -31,6 +35,13 @@ public:
 #endif
 
 int main(int argc, char** argv) {
+#ifdef M_MMAP_THRESHOLD
+    // Blocks from 128 KiB on are mapped and given back when freed. Left to
+    // itself, the C library raises that bound to the largest block freed so
+    // far (a Read's buffers of a few megabytes), and the buffers freed after
+    // it then stay with the process beside the arrays of the run.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 #ifdef CORVANE_WITH_DIALOG
     if (argc <= 1) return corvane::runDialog(argc, argv);
     corvane::QtPlotRenderer plots;

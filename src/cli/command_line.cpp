@@ -28,6 +28,7 @@
 #include "app/true_error.h"
 #include "app/iteration_history.h"
 #include "app/version.h"
+#include "app/kernel_thread_tasks.h"
 #include "kernels/kernel_threads.h"
 #include "problem/input_file.h"
 #include "textio/results_file.h"
@@ -130,6 +131,7 @@ int openReportTo(const std::string& path, Report& report, MessageService& messag
 int readProblem(const SolveOptions& o, ProblemState& state, Report& report, MessageService& messages,
                 RunProgress& progress) {
     const std::filesystem::path data(o.dataFile);
+    KernelThreadTasks tasks;
     std::error_code error;
     if (!std::filesystem::is_regular_file(data, error)) {
         messages.show("cannot open the data file " + o.dataFile, "Error", MessageIcon::Error);
@@ -140,9 +142,9 @@ int readProblem(const SolveOptions& o, ProblemState& state, Report& report, Mess
             messages.show("cannot open the data file " + o.dataFile, "Error", MessageIcon::Error);
             return kReadFailed;
         }
-        return READINPUTFILE(state, report.file, messages, &progress) ? kSuccess : kReadFailed;
+        return READINPUTFILE(state, report.file, messages, &progress, &tasks) ? kSuccess : kReadFailed;
     }
-    if (!readDataFileOnly(o.dataFile, state, messages, &progress)) return kReadFailed;
+    if (!readDataFileOnly(o.dataFile, state, messages, &progress, &tasks)) return kReadFailed;
     return openReportTo(o.reportTo, report, messages);
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/error_boundary.h"
 #include "app/method_comparison.h"
+#include "app/kernel_thread_tasks.h"
 #include "cli/data_file_reading.h"
 #include "cli/exit_status.h"
 #include "cli/interrupt_watch.h"
@@ -151,7 +152,8 @@ int readComparedProblem(const SolveOptions& options, ProblemState& state) {
         std::cerr << "corvane: " << usage << "\n";
         return kUsage;
     }
-    if (!readDataFileOnly(read.dataFile, state, messages)) return kReadFailed;
+    KernelThreadTasks tasks;
+    if (!readDataFileOnly(read.dataFile, state, messages, nullptr, &tasks)) return kReadFailed;
     warnOfInfiniteReciprocal(state);
     return kSuccess;
 }

@@ -10,6 +10,7 @@
 #include "textio/decimal_text.h"
 #include "app/omega_explorer.h"
 #include "app/option_rules.h"
+#include "app/kernel_thread_tasks.h"
 #include "cli/data_file_reading.h"
 #include "cli/exit_status.h"
 #include "cli/interrupt_watch.h"
@@ -131,7 +132,8 @@ int runOmega(const OmegaOptions& o, PlotRenderer* plots) {
         std::cerr << "corvane: " << usage << "\n";
         return kUsage;
     }
-    if (!readDataFileOnly(o.dataFile, state, messages)) return kReadFailed;
+    KernelThreadTasks tasks;
+    if (!readDataFileOnly(o.dataFile, state, messages, nullptr, &tasks)) return kReadFailed;
     warnOfInfiniteReciprocal(state);
     const std::string_view refusal = explorerPrecheck(state);
     if (!refusal.empty()) {

@@ -10,6 +10,7 @@
 #include "condition/power_method.h"
 #include "kernels/product_kernel.h"
 #include "report/matrix_printing.h"
+#include "report/record_pieces.h"
 
 namespace corvane {
 namespace {
@@ -112,12 +113,11 @@ void ensureSquareRightHandSides(ProblemState& s) {
 void printInverse(RecordWriter& out, int n, const RealMatrix& inverse, RunProgress* progress) {
     out.write("(/, a)", {" Matricea inversa A^(-1):"});
     const RuntimeFormat rowFormat = formatList("(<>g15.7)", n);
-    std::vector<Item> row(static_cast<std::size_t>(n));
-    for (int i = 1; i <= n; ++i) {
-        stepBoundary(progress, RunPhase::Printing, i - 1, n);
+    writeRowsInPieces(out, n, n, progress, RunPhase::Printing, [&](RecordWriter& into, int i) {
+        std::vector<Item> row(static_cast<std::size_t>(n));
         for (int j = 1; j <= n; ++j) row[static_cast<std::size_t>(j - 1)] = inverse(i, j);
-        out.write(rowFormat, row);
-    }
+        into.write(rowFormat, row);
+    });
 }
 
 // What one run computes and reports.

@@ -15,6 +15,7 @@
 #include "app/method_steps.h"
 #include "app/omega_explorer.h"
 #include "app/option_rules.h"
+#include "app/kernel_thread_tasks.h"
 #include "problem/input_file.h"
 #include "problem/run_context.h"
 
@@ -346,7 +347,8 @@ void DialogController::readDataFile(std::function<void()> then) {
     runOffThread(
         [this, messages](RunProgress& progress) {
             try {
-                READINPUTFILE(state_, file_, *messages, &progress);
+                KernelThreadTasks tasks;
+                READINPUTFILE(state_, file_, *messages, &progress, &tasks);
             } catch (const RunInterrupted&) {
                 // Stopped by the user: the data stay unread, as after a Read
                 // that failed, but without a message and without sizes.
@@ -517,7 +519,8 @@ void DialogController::showComparison() {
     ProblemState read = state_;
     SilentMessages quiet;  // Cholesky's layout is the comparison's affair
     corvane::chooseMethod(read, Method::Gauss, quiet);
-    if (!readDataFileOnly(std::string(trimmed(state_.FNAME)), read, platform_.messages())) return;
+    KernelThreadTasks tasks;
+    if (!readDataFileOnly(std::string(trimmed(state_.FNAME)), read, platform_.messages(), nullptr, &tasks)) return;
     std::optional<KnownAnswer> answer = knownAnswer(read);
     std::optional<ExactAnswer> exact;
     if (answer) exact = std::move(answer->exact);

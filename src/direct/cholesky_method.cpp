@@ -1,8 +1,11 @@
 #include "direct/cholesky_method.h"
 
+#include <vector>
+
 #include "direct/cholesky_factorisation.h"
 #include "direct/solution_blocks.h"
 #include "report/matrix_printing.h"
+#include "report/record_pieces.h"
 #include "report/solution_check.h"
 
 namespace corvane {
@@ -27,12 +30,12 @@ private:
 // Row i of S, s(i,i..n), one list-directed record each; then the determinant.
 void writeFactorAndDeterminant(RecordWriter& out, int n, const RealVector& S, RunProgress* progress) {
     out.write("(a)", {" Matricea S"});
-    RealVector row(n);
-    for (int i = 1; i <= n; ++i) {
-        stepBoundary(progress, RunPhase::Printing, i - 1, n);
-        for (int j = i; j <= n; ++j) row(j - i + 1) = S(LOCA(i, j));
-        out.writeListReals(row.data(), n - i + 1);
-    }
+    writeRowsInPieces(out, n, n, progress, RunPhase::Printing, [&](RecordWriter& into, int i) {
+        std::vector<float> row;
+        row.reserve(static_cast<std::size_t>(n - i + 1));
+        for (int j = i; j <= n; ++j) row.push_back(S(LOCA(i, j)));
+        into.writeListReals(row.data(), n - i + 1);
+    });
     float diagonalProduct = 1.0f;
     for (int i = 1; i <= n; ++i) diagonalProduct = diagonalProduct * S(LOCA(i, i));
     out.writeList();

@@ -1,8 +1,12 @@
 #include "direct/gauss.h"
 
+#include <vector>
+
 #include "direct/elimination.h"
+#include "direct/matrix_copy.h"
 #include "direct/solution_blocks.h"
 #include "report/matrix_printing.h"
+#include "report/record_pieces.h"
 #include "report/solution_check.h"
 
 namespace corvane {
@@ -12,19 +16,16 @@ constexpr float kPivotThreshold = 1.0e-6f;
 
 void writeFactors(RecordWriter& out, const RealMatrix& A, int n, int interchanges, RunProgress* progress) {
     out.write("(/, a)", {"Matricea \"L\":"});
-    std::vector<Item> row;
-    for (int i = 1; i <= n; ++i) {
-        stepBoundary(progress, RunPhase::Printing, i - 1, n);
-        row.clear();
+    writeRowsInPieces(out, n, n, progress, RunPhase::Printing, [&](RecordWriter& into, int i) {
+        std::vector<Item> row;
+        row.reserve(static_cast<std::size_t>(i));
         for (int j = 1; j < i; ++j) row.push_back(A(i, j));
         row.push_back(1.0f);
-        out.writeList(row);
-    }
+        into.writeList(row);
+    });
     out.write("(/, a)", {"Matricea \"U\":"});
-    for (int i = 1; i <= n; ++i) {
-        stepBoundary(progress, RunPhase::Printing, i - 1, n);
-        out.writeListReals(&A(i, i), n - i + 1, n);
-    }
+    writeRowsInPieces(out, n, n, progress, RunPhase::Printing,
+                      [&](RecordWriter& into, int i) { into.writeListReals(&A(i, i), n - i + 1, n); });
 
     float det = 1.0f;
     for (int i = 1; i <= n; ++i) det = det * A(i, i);
@@ -38,7 +39,7 @@ void GAUSS(RunContext& context) {
     ProblemState& s = context.state;
     RecordWriter& out = context.report;
     if (s.TIPAR_MATRICE) PRINTA(out, s.n, s.nb, s.A, s.B, s.SISTEM, context.progress);
-    const RealMatrix A0 = s.A;
+    const RealMatrix A0 = copiedOverThreads(s.A);
     const RightHandSidesAsGiven B0(s.B);
 
     int interchanges = 0;

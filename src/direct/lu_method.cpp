@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "direct/lu_factorisation.h"
+#include "direct/matrix_copy.h"
 #include "direct/solution_blocks.h"
 #include "report/matrix_printing.h"
+#include "report/record_pieces.h"
 #include "report/solution_check.h"
 
 namespace corvane {
@@ -37,22 +39,21 @@ double determinant(const RealMatrix& A, int n, int exchanges) {
 
 // L with its unit diagonal and U, each row from column 1, then the determinant.
 void writeFactors(RecordWriter& out, const RealMatrix& A, int n, int exchanges, RunProgress* progress) {
-    std::vector<Item> row;
     out.write("(/, a)", {"Matricea L"});
-    for (int i = 1; i <= n; ++i) {
-        stepBoundary(progress, RunPhase::Printing, i - 1, n);
-        row.clear();
+    writeRowsInPieces(out, n, n, progress, RunPhase::Printing, [&](RecordWriter& into, int i) {
+        std::vector<Item> row;
+        row.reserve(static_cast<std::size_t>(i));
         for (int j = 1; j < i; ++j) row.push_back(A(i, j));
         row.push_back(1.0f);
-        out.write(formatList("(<>g15.7)", i), row);
-    }
+        into.write(formatList("(<>g15.7)", i), row);
+    });
     out.write("(/, a)", {"Matricea U"});
-    for (int i = 1; i <= n; ++i) {
-        stepBoundary(progress, RunPhase::Printing, i - 1, n);
-        row.clear();
+    writeRowsInPieces(out, n, n, progress, RunPhase::Printing, [&](RecordWriter& into, int i) {
+        std::vector<Item> row;
+        row.reserve(static_cast<std::size_t>(n - i + 1));
         for (int j = i; j <= n; ++j) row.push_back(A(i, j));
-        out.write(formatList("(<>g15.7)", n - i + 1), row);
-    }
+        into.write(formatList("(<>g15.7)", n - i + 1), row);
+    });
     out.write("(/, a, 1pE14.6)", {"Determinant(A) =", determinant(A, n, exchanges)});
 }
 
@@ -64,7 +65,7 @@ void LU(RunContext& context) {
     if (s.TIPAR_MATRICE) PRINTA(out, s.n, s.nb, s.A, s.B, s.SISTEM, context.progress);
 
     // The system as given, for the solution check.
-    const RealMatrix A0 = s.A;
+    const RealMatrix A0 = copiedOverThreads(s.A);
     const RightHandSidesAsGiven B0(s.B);
 
     LuPermutation rows;

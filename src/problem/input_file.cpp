@@ -18,23 +18,66 @@ constexpr std::size_t kTitleLength = 100;
 
 bool allocatable(long long rows, long long cols) { return rows >= 0 && cols >= 0 && rows * cols <= kMaxArrayElements; }
 
-// Reads one group of reals; the end of the file is not an error here (the
-// values not read stay 0), a bad value is.
+// Reads groups of reals; the end of the file is not an error here (the
+// values not read stay 0), a bad value is. The rows of a large file are
+// parsed side by side by `tasks`, when there are any.
 class GroupReader {
 public:
-    explicit GroupReader(ListDirectedInput& input) : input_(input) {}
+    GroupReader(ListDirectedInput& input, TaskRunner* tasks) : input_(input), tasks_(tasks) {}
 
     // Returns false on a bad value.
     bool read(std::vector<ReadTarget>& targets) {
         return input_.read(std::span<const ReadTarget>(targets)) != ReadStatus::BadValue;
     }
+    bool read(const RealRows& rows) { return input_.readRows(rows, tasks_) != ReadStatus::BadValue; }
     // Returns false on a bad value or at the end of the file.
-    bool readAll(std::vector<ReadTarget>& targets) {
-        return input_.read(std::span<const ReadTarget>(targets)) == ReadStatus::Ok;
-    }
+    bool readAll(const RealRows& rows) { return input_.readRows(rows, tasks_) == ReadStatus::Ok; }
 
 private:
     ListDirectedInput& input_;
+    TaskRunner* tasks_;
+};
+
+// Rows of a column-major n × n matrix: row i from column `from(i)` on.
+class MatrixRows : public RealRows {
+public:
+    MatrixRows(RealMatrix& A, bool upperTriangle) : A_(A), upper_(upperTriangle) {}
+    int count() const override { return A_.rows(); }
+    int length(int row) const override { return upper_ ? A_.cols() - row : A_.cols(); }
+    RowPlace place(int row) const override { return {&A_(row + 1, upper_ ? row + 1 : 1), A_.rows()}; }
+
+private:
+    RealMatrix& A_;
+    bool upper_;
+};
+
+// Rows of the upper triangle of an n × n matrix packed by columns (LOCA).
+class PackedRows : public RealRows {
+public:
+    PackedRows(RealVector& AV, int n) : AV_(AV), n_(n) {}
+    int count() const override { return n_; }
+    int length(int row) const override { return n_ - row; }
+    RowPlace place(int row) const override { return {&AV_(LOCA(row + 1, row + 1)), row + 1, 1}; }
+
+private:
+    RealVector& AV_;
+    int n_;
+};
+
+// The columns of B (or `count` times the same vector), each a row of the file.
+class ColumnRows : public RealRows {
+public:
+    ColumnRows(float* first, int length, int count, std::ptrdiff_t distance)
+        : first_(first), length_(length), count_(count), distance_(distance) {}
+    int count() const override { return count_; }
+    int length(int) const override { return length_; }
+    RowPlace place(int row) const override { return {first_ + row * distance_, 1}; }
+
+private:
+    float* first_;
+    int length_;
+    int count_;
+    std::ptrdiff_t distance_;
 };
 
 // The second value of a sizes line, or 0 when the line holds no second
@@ -57,14 +100,7 @@ bool readSizes(ProblemState& s, ListDirectedInput& input, int& unusedRightHandSi
     return allocatable(s.n, s.n) && (!s.SISTEM || allocatable(s.n, s.nb));
 }
 
-bool readGeneralMatrix(ProblemState& s, GroupReader& reader) {
-    std::vector<ReadTarget> row(static_cast<std::size_t>(s.n));
-    for (int i = 1; i <= s.n; ++i) {
-        for (int j = 1; j <= s.n; ++j) row[static_cast<std::size_t>(j - 1)] = &s.A(i, j);
-        if (!reader.read(row)) return false;
-    }
-    return true;
-}
+bool readGeneralMatrix(ProblemState& s, GroupReader& reader) { return reader.read(MatrixRows(s.A, false)); }
 
 // A symmetric matrix read for Cholesky goes into the packed vector only;
 // Cholesky with the general layout reads A as usual.
@@ -74,15 +110,7 @@ bool readIntoPackedTriangle(const ProblemState& s) { return s.SIMETRICA && s.IME
 // method is Cholesky (every row must be there), else into A and mirrored.
 bool readSymmetricMatrix(ProblemState& s, GroupReader& reader) {
     const bool packed = readIntoPackedTriangle(s);
-    std::vector<ReadTarget> row;
-    for (int i = 1; i <= s.n; ++i) {
-        row.clear();
-        for (int j = i; j <= s.n; ++j) {
-            if (packed) row.push_back(&(*s.AV)(LOCA(i, j)));
-            else row.push_back(&s.A(i, j));
-        }
-        if (packed ? !reader.readAll(row) : !reader.read(row)) return false;
-    }
+    if (packed ? !reader.readAll(PackedRows(*s.AV, s.n)) : !reader.read(MatrixRows(s.A, true))) return false;
     if (!packed) {
         for (int i = 1; i <= s.n; ++i)
             for (int j = 1; j < i; ++j) s.A(i, j) = s.A(j, i);
@@ -169,12 +197,7 @@ bool readRightHandSides(ProblemState& s, GroupReader& reader) {
         return true;
     }
     s.B = RealMatrix(s.n, s.nb);
-    std::vector<ReadTarget> column(static_cast<std::size_t>(s.n));
-    for (int k = 1; k <= s.nb; ++k) {
-        for (int i = 1; i <= s.n; ++i) column[static_cast<std::size_t>(i - 1)] = &s.B(i, k);
-        if (!reader.read(column)) return false;
-    }
-    return true;
+    return reader.read(ColumnRows(s.B.data(), s.n, s.nb, s.n));
 }
 
 // The right-hand sides of a file written for a system, read for an inverse or
@@ -194,17 +217,21 @@ bool passOverRightHandSides(int n, int count, ListDirectedInput& input) {
     return true;
 }
 
-DataEnd endOfData(ListDirectedInput& input) { return DataEnd{input.position(), input.endedInsideLine()}; }
+DataEnd endOfData(ListDirectedInput& input) {
+    DataEnd end{input.position(), input.endedInsideLine(), std::nullopt};
+    if (input.keepsDigest()) end.digest = input.digestOfReadText();
+    return end;
+}
 
 // Reads the problem; returns where the data end, or nothing on a read error.
-std::optional<DataEnd> readProblem(ProblemState& s, ListDirectedInput& input) {
+std::optional<DataEnd> readProblem(ProblemState& s, ListDirectedInput& input, TaskRunner* tasks) {
     std::string_view title;
     if (!input.readLine(kTitleLength, title)) return std::nullopt;
     int unusedRightHandSides = 0;
     if (!readSizes(s, input, unusedRightHandSides)) return std::nullopt;
     s.A = RealMatrix(s.n, s.n);
     s.AV_INPUT.reset();
-    GroupReader reader(input);
+    GroupReader reader(input, tasks);
     if (s.FISIER_DATE) {
         if (!readMatrixFromFile(s, reader)) return std::nullopt;
     } else if (!generateMatrix(s, input, reader)) {
@@ -231,12 +258,13 @@ private:
     std::size_t offset_ = 0;
 };
 
-std::optional<DataEnd> readWith(ProblemState& state, ListDirectedInput& input, MessageService& messages) {
+std::optional<DataEnd> readWith(ProblemState& state, ListDirectedInput& input, MessageService& messages,
+                                TaskRunner* tasks) {
     state.DATE_CITITE = false;
     state.INFINITE_RECIPROCAL.reset();
     std::optional<DataEnd> end;
     try {
-        end = readProblem(state, input);
+        end = readProblem(state, input, tasks);
     } catch (const std::bad_alloc&) {
         end.reset();
     } catch (const TextSourceError&) {
@@ -252,26 +280,33 @@ std::optional<DataEnd> readWith(ProblemState& state, ListDirectedInput& input, M
 
 }  // namespace
 
-std::optional<DataEnd> readProblemText(ProblemState& state, std::string_view text, MessageService& messages) {
+std::optional<DataEnd> readProblemText(ProblemState& state, std::string_view text, MessageService& messages,
+                                       TaskRunner* tasks) {
     ListDirectedInput input(text);
-    return readWith(state, input, messages);
+    return readWith(state, input, messages, tasks);
 }
 
-std::optional<DataEnd> readProblemFrom(ProblemState& state, TextSource& text, MessageService& messages) {
+std::optional<DataEnd> readProblemFrom(ProblemState& state, TextSource& text, MessageService& messages,
+                                       TaskRunner* tasks) {
     ListDirectedInput input(text);
-    return readWith(state, input, messages);
+    return readWith(state, input, messages, tasks);
 }
 
-bool READINPUTFILE(ProblemState& state, ResultsFile& file, MessageService& messages, RunProgress* progress) {
+bool READINPUTFILE(ProblemState& state, ResultsFile& file, MessageService& messages, RunProgress* progress,
+                   TaskRunner* tasks) {
     // Read the file the path names now, also when another program replaced
     // it under its name since it was chosen; when the path names no file any
     // more, nothing is open and the read fails as for an unreadable file.
     file.followPath();
     ResultsFileText pieces(file);
     FollowedText text(pieces, file.size(), progress);
-    std::optional<DataEnd> end = readProblemFrom(state, text, messages);
+    ListDirectedInput input(text);
+    // The digest of the data as read tells a later change by another
+    // program apart without reading the data again.
+    input.keepDigest();
+    std::optional<DataEnd> end = readWith(state, input, messages, tasks);
     if (!end) return false;
-    file.positionAfterData(end->offset, end->lineBreakFirst);
+    file.positionAfterData(end->offset, end->lineBreakFirst, *end->digest);
     return true;
 }
 

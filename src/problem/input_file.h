@@ -24,20 +24,25 @@ inline constexpr long long kMaxArrayElements = 1LL << 27;
 struct DataEnd {
     std::size_t offset;
     bool lineBreakFirst;
+    std::optional<ContentDigest> digest;  // of the text before offset, when the reader kept one
 };
 
 // Reads the problem from the text of a data file. Sets DATE_CITITE; on failure
-// shows the read-error message and returns nothing.
-std::optional<DataEnd> readProblemText(ProblemState& state, std::string_view text, MessageService& messages);
+// shows the read-error message and returns nothing. With `tasks`, the rows
+// of a large file are parsed side by side on them.
+std::optional<DataEnd> readProblemText(ProblemState& state, std::string_view text, MessageService& messages,
+                                       TaskRunner* tasks = nullptr);
 // The same, with the text taken piece by piece from `text`; a failure of the
 // source is a read error.
-std::optional<DataEnd> readProblemFrom(ProblemState& state, TextSource& text, MessageService& messages);
+std::optional<DataEnd> readProblemFrom(ProblemState& state, TextSource& text, MessageService& messages,
+                                       TaskRunner* tasks = nullptr);
 
 // Reads the problem from the file the results file's path names now (see
 // ResultsFile::followPath) and positions it after the data.
 // Sets DATE_CITITE; on failure shows the read-error message and returns false.
 // `progress` hears each piece of the file read; a stop asked for there ends
 // the Read with RunInterrupted, the data unread and the file untouched.
-bool READINPUTFILE(ProblemState& state, ResultsFile& file, MessageService& messages, RunProgress* progress = nullptr);
+bool READINPUTFILE(ProblemState& state, ResultsFile& file, MessageService& messages, RunProgress* progress = nullptr,
+                   TaskRunner* tasks = nullptr);
 
 }  // namespace corvane

@@ -2,8 +2,11 @@
 // Dense column-major arrays addressed from 1, so the numerical code reads like the
 // textbook algorithms it follows: a(i, j) is row i, column j.
 
+#include <algorithm>
 #include <cstddef>
-#include <vector>
+#include <initializer_list>
+
+#include "problem/array_storage.h"
 
 namespace corvane {
 
@@ -11,7 +14,8 @@ template <typename T>
 class Matrix {
 public:
     Matrix() = default;
-    Matrix(int rows, int cols) : rows_(rows), cols_(cols), data_(count(rows, cols), T{}) {}
+    // Every element zero.
+    Matrix(int rows, int cols) : rows_(rows), cols_(cols), data_(count(rows, cols)) {}
 
     int rows() const { return rows_; }
     int cols() const { return cols_; }
@@ -27,9 +31,11 @@ public:
     T* data() { return data_.data(); }
     const T* data() const { return data_.data(); }
 
-    void fill(T value) { data_.assign(data_.size(), value); }
+    void fill(T value) { std::fill(data_.begin(), data_.end(), value); }
 
-    bool operator==(const Matrix&) const = default;
+    bool operator==(const Matrix& other) const {
+        return rows_ == other.rows_ && cols_ == other.cols_ && std::equal(data_.begin(), data_.end(), other.data_.begin());
+    }
 
 private:
     static std::size_t count(int rows, int cols) {
@@ -41,7 +47,7 @@ private:
 
     int rows_ = 0;
     int cols_ = 0;
-    std::vector<T> data_;
+    ArrayStorage<T> data_;
 };
 
 // A vector addressed from 1.
@@ -49,8 +55,9 @@ template <typename T>
 class Vector {
 public:
     Vector() = default;
-    explicit Vector(int size) : data_(size > 0 ? static_cast<std::size_t>(size) : 0, T{}) {}
-    Vector(std::initializer_list<T> values) : data_(values) {}
+    // Every element zero.
+    explicit Vector(int size) : data_(size > 0 ? static_cast<std::size_t>(size) : 0) {}
+    Vector(std::initializer_list<T> values) : data_(values.size()) { std::copy(values.begin(), values.end(), data_.begin()); }
 
     int size() const { return static_cast<int>(data_.size()); }
     bool empty() const { return data_.empty(); }
@@ -61,12 +68,14 @@ public:
     T* data() { return data_.data(); }
     const T* data() const { return data_.data(); }
 
-    void fill(T value) { data_.assign(data_.size(), value); }
+    void fill(T value) { std::fill(data_.begin(), data_.end(), value); }
 
-    bool operator==(const Vector&) const = default;
+    bool operator==(const Vector& other) const {
+        return data_.size() == other.data_.size() && std::equal(data_.begin(), data_.end(), other.data_.begin());
+    }
 
 private:
-    std::vector<T> data_;
+    ArrayStorage<T> data_;
 };
 
 using RealMatrix = Matrix<float>;

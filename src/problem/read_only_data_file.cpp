@@ -9,7 +9,8 @@
 
 namespace corvane {
 
-bool readDataFileOnly(const std::string& path, ProblemState& state, MessageService& messages, RunProgress* progress) {
+bool readDataFileOnly(const std::string& path, ProblemState& state, MessageService& messages, RunProgress* progress,
+                      TaskRunner* tasks) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         messages.show("cannot read the data file " + path, "Error", MessageIcon::Error);
@@ -19,7 +20,7 @@ bool readDataFileOnly(const std::string& path, ProblemState& state, MessageServi
     std::error_code unknownSize;
     const std::uintmax_t size = std::filesystem::file_size(path, unknownSize);
     FollowedText text(pieces, unknownSize ? 0 : static_cast<std::size_t>(size), progress);
-    return readProblemFrom(state, text, messages).has_value();
+    return readProblemFrom(state, text, messages, tasks).has_value();
 }
 
 }  // namespace corvane

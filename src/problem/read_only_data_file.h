@@ -8,13 +8,15 @@
 #include "problem/messages.h"
 #include "problem/problem_state.h"
 #include "problem/run_progress.h"
+#include "textio/task_runner.h"
 
 namespace corvane {
 
 // Reads the problem from the data file as the Read does, leaving the file
 // as it is. False after a message when it cannot be read. `progress` hears
-// each piece read and may stop the Read there (RunInterrupted).
+// each piece read and may stop the Read there (RunInterrupted); `tasks`, when
+// given, parse the rows of a large file side by side.
 bool readDataFileOnly(const std::string& path, ProblemState& state, MessageService& messages,
-                      RunProgress* progress = nullptr);
+                      RunProgress* progress = nullptr, TaskRunner* tasks = nullptr);
 
 }  // namespace corvane

@@ -2,9 +2,9 @@
 // Where a run stands and whether the user wants it stopped. The methods tell
 // a RunProgress at their step boundaries (within an elimination or a
 // factorisation, between the kernels' blocks of steps; each block of
-// right-hand sides; each sweep; each power iteration; each row of a printed
-// matrix; each right-hand side of the check; each piece of a Read's file;
-// the columns of the measures taken beside a run);
+// right-hand sides; each sweep; each power iteration; each round of rows of
+// a printed matrix; each few right-hand sides of the check; each piece of a
+// Read's file; the columns of the measures taken beside a run);
 // when a stop has been asked, the
 // boundary throws RunInterrupted, the run unwinds with the report ending on
 // a whole record, and the dispatcher closes it with the interruption line.

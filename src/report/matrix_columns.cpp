@@ -4,14 +4,6 @@
 
 namespace corvane {
 
-const float* MatrixColumns::gatheredColumn(int j) {
-    const int n = static_cast<int>(gathered_.size());
-    const RealVector& av = *packed_;
-    for (int i = 1; i <= j; ++i) gathered_[static_cast<std::size_t>(i - 1)] = av(LOCA(i, j));
-    for (int i = j + 1; i <= n; ++i) gathered_[static_cast<std::size_t>(i - 1)] = av(LOCA(j, i));
-    return gathered_.data();
-}
-
 void MatrixColumns::copyBlock(int i0, int rows, int j0, int steps, float* out, int stride) const {
     for (int k = 0; k < steps; ++k) {
         const int j = j0 + k + 1;  // 1-based column
@@ -29,9 +21,14 @@ void MatrixColumns::copyBlock(int i0, int rows, int j0, int steps, float* out, i
     }
 }
 
-MatrixColumns::Run MatrixColumns::row(int i) {
+MatrixColumns::Run MatrixColumns::row(int i, std::vector<float>& gathered) const {
     if (full_ != nullptr) return {&(*full_)(i, 1), full_->rows()};
-    return {gatheredColumn(i), 1};  // symmetric: row i is column i
+    // Symmetric: row i is column i, a(1..i, i) then a(i, i+1..n).
+    gathered.resize(static_cast<std::size_t>(n_ > 0 ? n_ : 0));
+    const RealVector& av = *packed_;
+    for (int k = 1; k <= i; ++k) gathered[static_cast<std::size_t>(k - 1)] = av(LOCA(k, i));
+    for (int k = i + 1; k <= n_; ++k) gathered[static_cast<std::size_t>(k - 1)] = av(LOCA(i, k));
+    return {gathered.data(), 1};
 }
 
 }  // namespace corvane

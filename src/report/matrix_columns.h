@@ -14,27 +14,24 @@ namespace corvane {
 class MatrixColumns : public ProductFactor {
 public:
     MatrixColumns(const RealMatrix& full) : full_(&full) {}  // NOLINT: a full matrix stands for itself
-    MatrixColumns(int n, const RealVector& packedUpper)
-        : packed_(&packedUpper), gathered_(static_cast<std::size_t>(n > 0 ? n : 0)) {}
+    MatrixColumns(int n, const RealVector& packedUpper) : packed_(&packedUpper), n_(n) {}
 
     // Row i (1-based): its first value and the distance between its values.
+    // A row of a packed symmetric matrix is put together in `gathered` (n
+    // values), valid until its next use.
     struct Run {
         const float* first;
         long stride;
     };
-    Run row(int i);
+    Run row(int i, std::vector<float>& gathered) const;
 
     // Blocks for the products of the solution check.
     void copyBlock(int i0, int rows, int j0, int steps, float* out, int stride) const override;
 
 private:
-    // Column j (1-based) of the packed symmetric matrix, gathered; valid
-    // until the next call.
-    const float* gatheredColumn(int j);
-
     const RealMatrix* full_ = nullptr;
     const RealVector* packed_ = nullptr;
-    std::vector<float> gathered_;
+    int n_ = 0;
 };
 
 }  // namespace corvane

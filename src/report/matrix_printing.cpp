@@ -1,6 +1,9 @@
 #include "report/matrix_printing.h"
 
 #include <cmath>
+#include <vector>
+
+#include "report/record_pieces.h"
 
 namespace corvane {
 
@@ -20,19 +23,18 @@ void PRINTA(RecordWriter& out, int n, int nb, MatrixColumns A, const RealMatrix&
             RunProgress* progress) {
     const bool blankRows = n >= 6 && n % 5 == 0;
     out.write("(/, a)", {"Matricea A"});
-    for (int i = 1; i <= n; ++i) {
-        stepBoundary(progress, RunPhase::Printing, i - 1, n);
-        const MatrixColumns::Run row = A.row(i);
-        out.writeListReals(row.first, n, row.stride);
-        if (blankRows) out.writeList();
-    }
+    writeRowsInPieces(out, n, n, progress, RunPhase::Printing, [&](RecordWriter& into, int i) {
+        std::vector<float> gathered;
+        const MatrixColumns::Run row = A.row(i, gathered);
+        into.writeListReals(row.first, n, row.stride);
+        if (blankRows) into.writeList();
+    });
     if (!printB) return;
     out.write("(/, a)", {"Termenii liberi b"});
-    for (int k = 1; k <= nb; ++k) {
-        stepBoundary(progress, RunPhase::Printing, k - 1, nb);
-        out.writeListReals(B.column(k), n);
-        if (blankRows) out.writeList();
-    }
+    writeRowsInPieces(out, nb, n, progress, RunPhase::Printing, [&](RecordWriter& into, int k) {
+        into.writeListReals(B.column(k), n);
+        if (blankRows) into.writeList();
+    });
 }
 
 }  // namespace corvane

@@ -13,11 +13,17 @@
 // lines from the start of the current read onwards are kept.
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
+
+#include "textio/content_digest.h"
+#include "textio/task_runner.h"
 
 namespace corvane {
 
@@ -44,6 +50,25 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Where the values of one row go: value k (from 0) at
+// first + k·step + growth·k(k-1)/2. A row of a column-major matrix has
+// step n; a row of a packed upper triangle, row i, has step i and growth 1.
+struct RowPlace {
+    float* first;
+    std::ptrdiff_t step = 1;
+    std::ptrdiff_t growth = 0;
+};
+
+// Rows of reals, each taken by a read of its own (the rows of a matrix, the
+// right-hand sides): how many, how long and where their values go.
+class RealRows {
+public:
+    virtual ~RealRows() = default;
+    virtual int count() const = 0;
+    virtual int length(int row) const = 0;
+    virtual RowPlace place(int row) const = 0;
+};
+
 class ListDirectedInput {
 public:
     explicit ListDirectedInput(std::string_view text) : text_(text), lastByte_(text.empty() ? '\n' : text.back()) {}
@@ -58,6 +83,16 @@ public:
         return read(std::span<const ReadTarget>(targets.begin(), targets.size()));
     }
 
+    // Reads the rows in order, each as read() would, up to the first read
+    // whose status is not Ok, and returns that status (Ok when every row was
+    // read); the rows after it are left alone. With `tasks`, the rows of a
+    // large text are parsed side by side a few megabytes at a time, as far as
+    // their starts are certain: lines that hold only numbers and blanks. A row
+    // on a line with a comma (null values), a slash, a repeat count or a value
+    // that cannot be read goes through read(), as do the rows on the last
+    // lines of the text.
+    ReadStatus readRows(const RealRows& rows, TaskRunner* tasks);
+
     // Reads the next line as text, at most maxChars characters of it.
     // Returns false at the end of the text.
     bool readLine(std::size_t maxChars, std::string_view& line);
@@ -68,6 +103,13 @@ public:
 
     // Byte offset of the line after the last line a read took anything from.
     std::size_t position() const { return base_ + next_; }
+
+    // Keeps a digest of the text as it is read (the bytes of the rows read
+    // side by side go in beside their parsing); call before the first read.
+    void keepDigest() { digest_.emplace(); }
+    bool keepsDigest() const { return digest_.has_value(); }
+    // The digest of the text before position(); keepDigest() called.
+    ContentDigest digestOfReadText();
     // The reads took the text to its end, and its last line had no line end.
     bool endedInsideLine();
 
@@ -77,11 +119,20 @@ private:
     // Whether text_[pos] exists, taking more text from the source if needed.
     bool available(std::size_t pos) { return pos < text_.size() || takeMore(pos); }
     bool takeMore(std::size_t pos);
-    // Drops the lines before next_ that no read will look at again.
-    void dropReadLines();
+    // Drops the lines before next_ that no read will look at again (with a
+    // digest kept, adds them to it first; or, without digestFirst, drops
+    // only those in the digest already).
+    void dropReadLines(bool digestFirst = true);
+    // Adds text_[.., end) to the digest, from the first byte not in it yet.
+    void digestUpTo(std::size_t end);
     // Takes a number in C form standing alone at pos, the common case; false
     // (pos unchanged) for anything else, which the full syntax then decides.
     bool takeRealAt(std::size_t& pos, float& value);
+    // Reads rows first, first + 1, ... from the lines of the next few
+    // megabytes side by side; returns how many (0: the next row goes through
+    // read()).
+    int readRowsSideBySide(const RealRows& rows, int first, TaskRunner& tasks);
+    ReadStatus readRow(const RealRows& rows, int row);
     std::size_t lineEnd(std::size_t from);
     std::size_t afterLine(std::size_t from);
 
@@ -94,6 +145,8 @@ private:
     bool sourceEnded_ = false;
     char lastByte_ = '\n';  // the last byte of the text taken so far
     std::size_t lastStop_ = std::string_view::npos;  // where the last read stopped, in text_
+    std::optional<ContentDigest> digest_;  // of the whole text's first digested_ bytes
+    std::size_t digested_ = 0;
 };
 
 // Converts one number, as a single-value read of the text would.

@@ -13,6 +13,9 @@ class RecordSink {
 public:
     virtual ~RecordSink() = default;
     virtual void writeRecord(std::string_view record) = 0;
+    // Records made elsewhere, each ended with CR LF; the same as writing them
+    // one by one (a sink whose records end so takes them as they are).
+    virtual void writeRecords(std::string_view records);
     // Makes every record written so far reach the medium; a sink that holds
     // records back reports a failed write here at the latest.
     virtual void flush() {}
@@ -29,6 +32,7 @@ public:
 class DiscardingSink : public RecordSink {
 public:
     void writeRecord(std::string_view) override {}
+    void writeRecords(std::string_view) override {}
 };
 
 // Collects records, each ended with CR LF as in the results file.
@@ -38,6 +42,7 @@ public:
         text_.append(record);
         text_.append("\r\n");
     }
+    void writeRecords(std::string_view records) override { text_.append(records); }
     const std::string& text() const { return text_; }
     void clear() { text_.clear(); }
 

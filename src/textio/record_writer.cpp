@@ -332,6 +332,11 @@ void RecordWriter::writeListReals(const float* values, int count, long stride) {
     endRecord();
 }
 
+void RecordWriter::writeRecords(std::string_view records) {
+    closeOpenRecord();
+    sink_->writeRecords(records);
+}
+
 void RecordWriter::flush() {
     closeOpenRecord();
     sink_->flush();

@@ -170,6 +170,10 @@ public:
     // List-directed write of a run of reals (a matrix row), stride apart in memory.
     void writeListReals(const float* values, int count, long stride = 1);
 
+    // Records made by other writers (each ended with CR LF), after the
+    // record left open by a trailing backslash, if any.
+    void writeRecords(std::string_view records);
+
     // Ends a record left open by a trailing backslash, if any, and makes every
     // record reach the sink's medium (a failed write surfaces here at the
     // latest). The dispatcher calls it at the end of every run.

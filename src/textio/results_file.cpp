@@ -150,12 +150,21 @@ bool ResultsFile::unchangedSinceLastRun() {
 
 void ResultsFile::positionAfterData(std::size_t offset, bool lineBreakFirst) {
     writePendingQuietly();
+    positionAfterData(offset, lineBreakFirst, std::nullopt);
+}
+
+void ResultsFile::positionAfterData(std::size_t offset, bool lineBreakFirst, const ContentDigest& data) {
+    writePendingQuietly();
+    positionAfterData(offset, lineBreakFirst, std::optional<Prefix>(Prefix{offset, data}));
+}
+
+void ResultsFile::positionAfterData(std::size_t offset, bool lineBreakFirst, std::optional<Prefix> data) {
     position_ = offset;
     cutPending_ = true;
     checkPending_ = false;
     written_.reset();
     lineBreakFirst_ = lineBreakFirst;
-    dataAtRead_ = prefix(offset);
+    dataAtRead_ = data ? std::move(data) : prefix(offset);
 }
 
 void ResultsFile::writeBytes(std::string_view bytes) {
@@ -191,7 +200,7 @@ void ResultsFile::cut() {
     }
 }
 
-void ResultsFile::writeRecord(std::string_view record) {
+void ResultsFile::startRecords() {
     if (cutPending_) {
         cut();
     } else if (checkPending_) {
@@ -200,8 +209,23 @@ void ResultsFile::writeRecord(std::string_view record) {
         if (fd_ < 0 || !stillNamedByPath() || !unchangedSinceLastRun()) throw WriteError(kChangedAfterRead);
         checkPending_ = false;
     }
+}
+
+void ResultsFile::writeRecord(std::string_view record) {
+    startRecords();
     pending_.append(record);
     pending_.append("\r\n");
+    if (pending_.size() >= kPendingLimit) writePending();
+}
+
+void ResultsFile::writeRecords(std::string_view records) {
+    if (records.empty()) return;
+    startRecords();
+    if (pending_.empty() && records.size() >= kPendingLimit) {
+        writeBytes(records);  // a large piece goes out as it is, without a copy
+        return;
+    }
+    pending_.append(records);
     if (pending_.size() >= kPendingLimit) writePending();
 }
 

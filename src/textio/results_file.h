@@ -53,6 +53,9 @@ public:
     // record. With lineBreakFirst a CR LF is written first, so that the report
     // does not continue a last data line that had no line end.
     void positionAfterData(std::size_t offset, bool lineBreakFirst);
+    // The same, with the digest of the data as read (the bytes before
+    // `offset`), instead of reading them again.
+    void positionAfterData(std::size_t offset, bool lineBreakFirst, const ContentDigest& data);
 
     // Cuts the file at the report position now, before any record is written.
     // Throws WriteError, and leaves the file alone, when the bytes before that
@@ -60,6 +63,7 @@ public:
     void cut();
 
     void writeRecord(std::string_view record) override;
+    void writeRecords(std::string_view records) override;
     // Ends a run: writes what is pending; the next record checks the file.
     void flush() override;
 
@@ -76,11 +80,15 @@ private:
     // The first `length` bytes as the file holds them now; nullopt when they
     // cannot be read.
     std::optional<Prefix> prefix(std::size_t length);
+    // Positions after the data whose bytes `data` tells (nullopt: as the file holds them now).
+    void positionAfterData(std::size_t offset, bool lineBreakFirst, std::optional<Prefix> data);
     bool openDescriptor(const std::string& path, int flags);
     // Whether the path still names the open file (a deleted file it no longer names).
     bool stillNamedByPath() const;
     // Whether the file holds exactly the bytes read and written so far.
     bool unchangedSinceLastRun();
+    // What the first record of a run checks (and the first after a Read cuts).
+    void startRecords();
     void writeBytes(std::string_view bytes);
     void writePending();
     // Writes what is pending; a failure is dropped (used where a failure

@@ -30,6 +30,16 @@ void StreamReport::writeRecord(std::string_view record) {
     if (pending_.size() >= kPendingLimit) flush();
 }
 
+void StreamReport::writeRecords(std::string_view records) {
+    if (records.empty()) return;
+    if (pending_.empty() && records.size() >= kPendingLimit) {
+        writeBytes(records);  // a large piece goes out as it is, without a copy
+        return;
+    }
+    pending_.append(records);
+    if (pending_.size() >= kPendingLimit) flush();
+}
+
 void StreamReport::flush() {
     std::string bytes;
     bytes.swap(pending_);  // a failed write drops its records, as a single write would

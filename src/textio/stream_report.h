@@ -22,6 +22,7 @@ public:
     StreamReport& operator=(const StreamReport&) = delete;
 
     void writeRecord(std::string_view record) override;
+    void writeRecords(std::string_view records) override;
     void flush() override;
 
 private:

@@ -13,11 +13,12 @@ std::uint64_t digestInPieces(const std::string& bytes, std::size_t pieceSize) {
     return digest.value();
 }
 
-const std::string kBytes = "Sistem 3 x 3\r\n3 1\r\n4 -2 1\r\n3 6 -4\r\n2 1 8\r\n3 3 28\r\n";
+const std::string kBytes = "Sistem 3 x 3\r\n3 1\r\n4 -2 1\r\n3 6 -4\r\n2 1 8\r\n3 3 28\r\n"
+                           "Matricea A\r\n   4.000000      -2.000000       1.000000    \r\n";
 
 TEST(ContentDigest, TheSameBytesInAnyPiecesGiveTheSameDigest) {
     const std::uint64_t whole = digestInPieces(kBytes, kBytes.size());
-    for (std::size_t pieceSize : {1, 3, 7, 8, 9, 16}) EXPECT_EQ(digestInPieces(kBytes, pieceSize), whole) << pieceSize;
+    for (std::size_t pieceSize : {1, 3, 7, 8, 9, 16, 31, 32, 33, 64}) EXPECT_EQ(digestInPieces(kBytes, pieceSize), whole) << pieceSize;
 }
 
 TEST(ContentDigest, AnyChangedByteOrLengthChangesTheDigest) {
