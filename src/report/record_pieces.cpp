@@ -16,14 +16,21 @@ constexpr int kPiecesPerThread = 8;
 // Numbers written in one piece, about 60 KB of report.
 constexpr int kNumbersPerPiece = 4096;
 
+// One piece's buffer. Each sits on a cache line of its own: the threads fill
+// neighbouring buffers at the same time, and sharing a line between their
+// sizes and pointers made every append of one thread stall the other's.
+struct alignas(64) PieceBuffer {
+    StringSink sink;
+};
+
 // The pieces of one round, and which of them are out.
 class Round {
 public:
-    Round(RecordWriter& out, std::vector<StringSink>& buffers, int first, int count)
+    Round(RecordWriter& out, std::vector<PieceBuffer>& buffers, int first, int count)
         : out_(out), buffers_(buffers), first_(first), made_(static_cast<std::size_t>(count), false) {}
 
     void make(const PieceRecords& records, int index) {
-        StringSink& buffer = buffers_[static_cast<std::size_t>(index)];
+        StringSink& buffer = buffers_[static_cast<std::size_t>(index)].sink;
         buffer.clear();
         RecordWriter into(buffer);
         records(into, first_ + index);
@@ -42,7 +49,7 @@ private:
         while (next_ < made_.size() && made_[next_]) {
             const std::size_t piece = next_;
             lock.unlock();
-            out_.writeRecords(buffers_[piece].text());
+            out_.writeRecords(buffers_[piece].sink.text());
             lock.lock();
             ++next_;
         }
@@ -50,7 +57,7 @@ private:
     }
 
     RecordWriter& out_;
-    std::vector<StringSink>& buffers_;
+    std::vector<PieceBuffer>& buffers_;
     int first_;
     std::mutex mutex_;
     std::vector<bool> made_;
@@ -72,7 +79,7 @@ void writeInPieces(RecordWriter& out, int pieces, const PieceRecords& records, c
         }
         return;
     }
-    std::vector<StringSink> buffers(static_cast<std::size_t>(std::min(perRound, std::max(pieces, 0))));
+    std::vector<PieceBuffer> buffers(static_cast<std::size_t>(std::min(perRound, std::max(pieces, 0))));
     for (int first = 0; first < pieces; first += perRound) {
         reached(first);
         const int count = std::min(perRound, pieces - first);
